@@ -1,0 +1,5 @@
+#include "explanation/qtsoundplayer.h"
+
+void QtSoundPlayer::Play(const QString &)
+{
+}

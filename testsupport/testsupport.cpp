@@ -1,0 +1,73 @@
+#include "testsupport/testsupport.h"
+
+#include "core/uisupport.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
+{
+    auto *timer = new QTimer;
+    auto *waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, answer = std::move(answer), timeoutMs] {
+        *waited += timer->interval();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && *waited < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (modal)
+            answer(modal);
+    });
+    timer->start(10);
+}
+
+void AcceptNextMessageBox(QString *text, QString *title)
+{
+    AnswerNextModal([text, title](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        if (title)
+            *title = box->windowTitle();
+        box->accept();
+    });
+}
+
+FixtureProgram::FixtureProgram(const QString &iniText, const QByteArray &iniBytes)
+{
+    programFilePath = dir.filePath(QStringLiteral("zepuwwl"));
+    if (!iniText.isNull() || !iniBytes.isNull()) {
+        QFile ini(dir.filePath(QStringLiteral("zepuwwl.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture configuration");
+        ini.write(iniText.isNull() ? iniBytes : iniText.toUtf8());
+    }
+    program = std::make_unique<Program>(programFilePath, sound);
+}
+
+QString SampleIni(int useReheasal, int taskCount)
+{
+    QString ini;
+    for (int n = 1; n <= 6; ++n) {
+        ini += QStringLiteral("[Item%1]\nTitle=項目%1\nDescription=説明%1\nComment=補足%1\n"
+                              "WaveFile=item%1.wav\nLeftDesc=左%1\nRightDesc=右%1\n")
+                   .arg(n);
+    }
+    ini += QStringLiteral("[zepuwwl]\nUseReheasal=%1\nTaskCount=%2\n").arg(useReheasal).arg(taskCount);
+    return ini;
+}
+
+int RunWindowTest(int argc, char **argv, QObject *test)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    return QTest::qExec(test, argc, argv);
+}

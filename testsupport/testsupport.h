@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/program.h"
+#include "explanation/soundplayer.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// Records which sound files would play, instead of playing them.
+class RecordingSoundPlayer : public SoundPlayer {
+public:
+    void Play(const QString &path) override { played << path; }
+    QStringList played;
+};
+
+// Calls answer with the next modal window that opens (a message box, the save
+// dialog ...), from inside its event loop. Gives up after timeoutMs.
+void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 10000);
+
+// Closes the next modal message box with its default button; its title and
+// text go to *title and *text when given.
+void AcceptNextMessageBox(QString *text = nullptr, QString *title = nullptr);
+
+// The program started from a temporary folder that holds a configuration
+// written from iniText (no file at all when iniText is null), with sounds
+// recorded instead of played. Nothing is shown until Show().
+class FixtureProgram {
+public:
+    explicit FixtureProgram(const QString &iniText = QString(), const QByteArray &iniBytes = QByteArray());
+
+    const WindowSet &Forms() const { return program->Forms(); }
+    QString Folder() const { return dir.path(); }
+
+    QTemporaryDir dir;
+    QString programFilePath;
+    RecordingSoundPlayer sound;
+    std::unique_ptr<Program> program;
+};
+
+// A configuration with six named items and every other text filled in, so
+// that a test sees which item a window shows.
+QString SampleIni(int useReheasal = 1, int taskCount = 4);
+
+// Finds a control of a window by its objectName, failing the test when it is
+// missing.
+template <typename T>
+T *Control(QWidget *window, const char *name)
+{
+    T *control = window->findChild<T *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("control %s not found", name);
+    return control;
+}
+
+// A test main for window tests: offscreen unless a platform is asked for,
+// and the application prepared as the program prepares it.
+int RunWindowTest(int argc, char **argv, QObject *test);
+
+#define ZEPUWWL_WINDOW_TEST_MAIN(TestClass)  \
+    int main(int argc, char **argv)          \
+    {                                        \
+        TestClass test;                      \
+        return RunWindowTest(argc, argv, &test); \
+    }
