@@ -7,35 +7,57 @@
 #include <QMessageBox>
 #include <QTimer>
 
-void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
+void AnswerModalWhen(std::function<bool(QWidget *)> answer, int timeoutMs)
 {
     auto *timer = new QTimer;
-    auto *waited = new int(0);
+    auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, waited, answer = std::move(answer), timeoutMs] {
         *waited += timer->interval();
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal && *waited < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete waited;
-        if (modal)
-            answer(modal);
+        const bool done = (modal && answer(modal)) || *waited >= timeoutMs;
+        if (done) {
+            timer->stop();
+            timer->deleteLater();
+        }
     });
     timer->start(10);
 }
 
-void AcceptNextMessageBox(QString *text, QString *title)
+void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
 {
-    AnswerNextModal([text, title](QWidget *modal) {
+    AnswerModalWhen(
+        [answer = std::move(answer)](QWidget *modal) {
+            answer(modal);
+            return true;
+        },
+        timeoutMs);
+}
+
+void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text)
+{
+    AnswerModalWhen([button, text](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
-            return;
+            return false;
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+        return true;
+    });
+}
+
+void AcceptNextMessageBox(QString *text, QString *title)
+{
+    AnswerModalWhen([text, title](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
         if (text)
             *text = box->text();
         if (title)
             *title = box->windowTitle();
         box->accept();
+        return true;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "explanation/soundplayer.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,13 +19,21 @@ public:
     QStringList played;
 };
 
-// Calls answer with the next modal window that opens (a message box, the save
-// dialog ...), from inside its event loop. Gives up after timeoutMs.
+// Calls answer with the active modal window (a message box, the save
+// dialog ...) from inside its event loop, as soon as there is one, and again
+// every few milliseconds as long as answer returns false (not the window it
+// waits for). Gives up after timeoutMs.
+void AnswerModalWhen(std::function<bool(QWidget *)> answer, int timeoutMs = 10000);
+
+// Calls answer with the next modal window that opens, whatever it is.
 void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 10000);
 
 // Closes the next modal message box with its default button; its title and
 // text go to *title and *text when given.
 void AcceptNextMessageBox(QString *text = nullptr, QString *title = nullptr);
+
+// Answers the next modal message box with the given button.
+void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 
 // The program started from a temporary folder that holds a configuration
 // written from iniText (no file at all when iniText is null), with sounds
