@@ -21,9 +21,10 @@ TForm4::TForm4(WindowSet &forms) : m_forms(forms)
     resize(437, 348);
 
     // No layout: the controls keep their places when the window is resized.
-    ResetButton = new QPushButton(QStringLiteral("初期化"), this);
-    ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    ResetButton->setGeometry(334, 24, 75, 25);
+    // Created in tab order, so that the close button takes the focus first.
+    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry(334, 302, 75, 25);
 
     ResultMemo = new QPlainTextEdit(this);
     ResultMemo->setObjectName(QStringLiteral("ResultMemo"));
@@ -33,17 +34,17 @@ TForm4::TForm4(WindowSet &forms) : m_forms(forms)
     ResultMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    NameEdit = new QLineEdit(QStringLiteral("NoName"), this);
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setGeometry(24, 304, 121, 21);
-
     SaveButton = new QPushButton(QStringLiteral("保存"), this);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
     SaveButton->setGeometry(160, 302, 75, 25);
 
-    CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry(334, 302, 75, 25);
+    NameEdit = new QLineEdit(QStringLiteral("NoName"), this);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setGeometry(24, 304, 121, 21);
+
+    ResetButton = new QPushButton(QStringLiteral("初期化"), this);
+    ResetButton->setObjectName(QStringLiteral("ResetButton"));
+    ResetButton->setGeometry(334, 24, 75, 25);
 
     setTabOrder(CloseButton, ResultMemo);
     setTabOrder(ResultMemo, SaveButton);

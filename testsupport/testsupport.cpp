@@ -85,6 +85,16 @@ QString SampleIni(int useReheasal, int taskCount)
     return ini;
 }
 
+QStringList TabOrder(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && w->window() == window)
+            names << w->objectName();
+    }
+    return names;
+}
+
 int RunWindowTest(int argc, char **argv, QObject *test)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -66,6 +66,10 @@ T *Control(QWidget *window, const char *name)
     return control;
 }
 
+// The objectNames of the controls that the Tab key visits in window, in
+// order, starting with the first after the window itself.
+QStringList TabOrder(QWidget *window);
+
 // A test main for window tests: offscreen unless a platform is asked for,
 // and the application prepared as the program prepares it.
 int RunWindowTest(int argc, char **argv, QObject *test);
