@@ -64,13 +64,24 @@ QString ProfileReader::DecodeText(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+ProfileReader ProfileReader::FromBytes(const QByteArray &bytes)
+{
+    ProfileReader reader{QString()};
+    reader.parse(bytes);
+    return reader;
+}
+
 void ProfileReader::load() const
 {
-    m_sections.emplace();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // a missing or unreadable file reads as empty
-    const QString text = DecodeText(file.readAll());
+    // A missing or unreadable file reads as empty.
+    parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+void ProfileReader::parse(const QByteArray &bytes) const
+{
+    m_sections.emplace();
+    const QString text = DecodeText(bytes);
 
     Section *current = nullptr;  // null: before the first section, or in a repeated one
     qsizetype lineStart = 0;

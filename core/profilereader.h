@@ -29,6 +29,8 @@ public:
     static constexpr int MaxValueLength = 2047;
 
     explicit ProfileReader(QString path);
+    // A reader of a file's bytes already in memory.
+    static ProfileReader FromBytes(const QByteArray &bytes);
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
@@ -47,6 +49,7 @@ private:
     };
 
     void load() const;
+    void parse(const QByteArray &bytes) const;
 
     QString m_path;
     mutable std::optional<std::vector<Section>> m_sections;

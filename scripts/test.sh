@@ -28,3 +28,16 @@ for _ in $(seq 50); do
 done
 
 ctest --test-dir build --output-on-failure --no-tests=error --timeout 180 -j "$(nproc)"
+
+# The same tests again under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, built with clang, with the fuzz targets.
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZEPUWWL_SANITIZE=ON -DZEPUWWL_FUZZ=ON >/dev/null
+cmake --build build-sanitize -j "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/sanitizers/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-sanitize --output-on-failure --no-tests=error --timeout 600 -j "$(nproc)"
+
+# A little fuzzing on every run: half a minute per target.
+scripts/fuzz.sh 30
