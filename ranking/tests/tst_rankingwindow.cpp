@@ -279,8 +279,7 @@ void TestRankingWindow::onlyCloseAndCancelTakeTheFocusByTab()
 
     auto *close = Control<QPushButton>(form, "CloseButton");
     auto *cancel = Control<QPushButton>(form, "CancelLeftButton");
-    close->setFocus();
-    QCOMPARE(QApplication::focusWidget(), close);
+    QCOMPARE(QApplication::focusWidget(), close);  // first in the tab order
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), close);  // cancel is disabled
 
