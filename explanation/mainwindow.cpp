@@ -102,7 +102,6 @@ void TForm1::CreateControls()
     Item5Edit = MakeEdit(GroupBox1, "Item5Edit", {174, 253, 140, 23}, itemFont);
     Item6Edit = MakeEdit(GroupBox1, "Item6Edit", {333, 253, 140, 23}, itemFont);
     m_itemEdits = {nullptr, Item1Edit, Item2Edit, Item3Edit, Item4Edit, Item5Edit, Item6Edit};
-    m_defaultItemPalette = Item1Edit->palette();
 
     MessageLabel = new QLabel(this);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
@@ -201,17 +200,11 @@ void TForm1::ShowWalkthrough()
 {
     const WalkthroughView &view = m_walkthrough.View();
     for (int n = 1; n <= QuestionnaireData::ItemCount; ++n) {
-        QPalette palette = m_defaultItemPalette;
-        switch (view.ItemColors[n]) {
-        case ItemBoxColor::Default:
-            break;
-        case ItemBoxColor::White:
-            palette.setColor(QPalette::Base, ColorWhite);
-            break;
-        case ItemBoxColor::Red:
-            palette.setColor(QPalette::Base, ColorRed);
-            break;
-        }
+        // A box the walkthrough has not touched keeps the style's background.
+        if (view.ItemColors[n] == ItemBoxColor::Default)
+            continue;
+        QPalette palette = ItemEdit(n)->palette();
+        palette.setColor(QPalette::Base, view.ItemColors[n] == ItemBoxColor::Red ? ColorRed : ColorWhite);
         ItemEdit(n)->setPalette(palette);
     }
     Edit1->setText(view.Name);

@@ -4,7 +4,6 @@
 #include "core/windowset.h"
 #include "explanation/walkthrough.h"
 
-#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -74,5 +73,4 @@ private:
     QuestionnaireData m_data;
     Walkthrough m_walkthrough;
     std::array<QLineEdit *, 7> m_itemEdits{};  // items 1 to 6
-    QPalette m_defaultItemPalette;
 };
