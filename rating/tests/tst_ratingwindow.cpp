@@ -80,6 +80,7 @@ private slots:
     void typedTextStaysUntilTheNextItemStep();
     void switchingTaskWhileOpenKeepsTheItem();
     void panelStaysWithNoRows();
+    void mainWindowButtonsOpenAndSwitchTheTask();
     void screenshot();
 };
 
@@ -338,6 +339,33 @@ void TestRatingWindow::panelStaysWithNoRows()
     QCOMPARE(w.Data().GetScore(0, 1), 49);
     QVERIFY(w.Get<QLineEdit>("DescRightEdit")->alignment() & Qt::AlignRight);
     QCOMPARE(w.form->size(), QSize(531, 531));
+}
+
+void TestRatingWindow::mainWindowButtonsOpenAndSwitchTheTask()
+{
+    FixtureProgram fixture(SampleIni());
+    fixture.program->Show();
+    QWidget *main = fixture.Forms().Form1;
+    TForm3 *form = fixture.Forms().Form3;
+    QTest::mouseClick(Control<QPushButton>(main, "Button4"), Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QCOMPARE(Control<QLabel>(form, "Label6")->text(), QStringLiteral("A"));
+    QTest::mouseClick(Control<QPushButton>(form, "NextItemButton"), Qt::LeftButton);
+    QTest::keyClick(Control<QScrollBar>(form, "CurrValueScrollBar"), Qt::Key_Home);
+
+    // Pressed while the window is open: the task changes in place, at the
+    // same item, with task A's new score in its history row.
+    QTest::mouseClick(Control<QPushButton>(main, "Button7"), Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QCOMPARE(Control<QLabel>(form, "Label6")->text(), QStringLiteral("D"));
+    QCOMPARE(Control<QLineEdit>(form, "ItemNameEdit")->text(), QStringLiteral("項目2"));
+    QCOMPARE(Control<QLineEdit>(form, "ValueAEdit")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QScrollBar>(form, "CurrValueScrollBar")->value(), 50);
+    QCOMPARE(fixture.Forms().Form1->Data().GetScore(1, 2), 0);
+
+    QTest::mouseClick(Control<QPushButton>(main, "EvaluateButton"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(form, "Label6")->text(), QStringLiteral("R"));
+    QVERIFY(!Control<QScrollBar>(form, "ValueAScrollBar")->isVisible());
 }
 
 // Saves a picture of the window for a look by eye, when asked to.
