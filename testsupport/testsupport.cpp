@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -31,6 +33,24 @@ void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
             return true;
         },
         timeoutMs);
+}
+
+void AnswerSaveDialog(std::function<QString(const QString &proposed)> choose)
+{
+    AnswerModalWhen([choose = std::move(choose)](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString path = choose(edit->text());
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        return true;
+    });
 }
 
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text)

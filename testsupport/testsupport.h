@@ -32,6 +32,11 @@ void AnswerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 1000
 // text go to *title and *text when given.
 void AcceptNextMessageBox(QString *text = nullptr, QString *title = nullptr);
 
+// Answers the next save dialog: choose gets the file name the dialog
+// proposes and returns the path to type in and confirm with Enter, or an
+// empty text to cancel the dialog.
+void AnswerSaveDialog(std::function<QString(const QString &proposed)> choose);
+
 // Answers the next modal message box with the given button.
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString *text = nullptr);
 

@@ -123,15 +123,9 @@ void TestParticipantRoad::fromFirstExplanationToSavedFile()
     const QString path = fixture.dir.filePath(QStringLiteral("saved/wwl-山田P01.csv"));
     QVERIFY(QDir(fixture.Folder()).mkdir(QStringLiteral("saved")));
     QString proposed;
-    AnswerModalWhen([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        proposed = edit->text();
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return true;
+    AnswerSaveDialog([&](const QString &offered) {
+        proposed = offered;
+        return path;
     });
     click(forms.Form4, "SaveButton");
     QCOMPARE(proposed, QStringLiteral("wwl-山田P01.csv"));

@@ -13,23 +13,13 @@
 namespace {
 
 // Answers the save dialog: *proposed gets the file name it proposes; path
-// empty cancels it, otherwise path is typed in and confirmed with Enter.
+// empty cancels it, otherwise path is typed in and confirmed.
 void answerSaveDialog(const QString &path, QString *proposed = nullptr)
 {
-    AnswerModalWhen([path, proposed](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    AnswerSaveDialog([path, proposed](const QString &offered) {
         if (proposed)
-            *proposed = edit->text();
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-        return true;
+            *proposed = offered;
+        return path;
     });
 }
 
@@ -162,15 +152,9 @@ void TestResultsWindow::saveWritesWhatTheWindowShows()
     form->show();
     QString proposed;
     const QString folder = fixture.Folder();
-    AnswerModalWhen([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        proposed = edit->text();
-        edit->setText(folder + u'/' + (typed.isEmpty() ? proposed : typed));
-        QTest::keyClick(edit, Qt::Key_Return);
-        return true;
+    AnswerSaveDialog([&](const QString &offered) {
+        proposed = offered;
+        return folder + u'/' + (typed.isEmpty() ? offered : typed);
     });
     QTest::mouseClick(form->SaveButton, Qt::LeftButton);
     QCOMPARE(proposed, QStringLiteral("wwl-NoName.csv"));
@@ -261,12 +245,7 @@ void TestResultsWindow::existingFileIsReplacedOnlyAfterTheQuestion()
             return false;
         question = box->text();
         box->button(QMessageBox::No)->click();
-        AnswerModalWhen([](QWidget *again) {
-            auto *dialog = qobject_cast<QFileDialog *>(again);
-            if (dialog)
-                dialog->reject();
-            return dialog != nullptr;
-        });
+        AnswerSaveDialog([](const QString &) { return QString(); });
         return true;
     });
     QTest::mouseClick(form->SaveButton, Qt::LeftButton);
