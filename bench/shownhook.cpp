@@ -12,13 +12,19 @@
 // The process then ends at once with _exit(0): tearing the program down is
 // not part of its start-up, and the peak memory is already reached.
 // With ZEPUWWL_BENCH_SMAPS=FILE it first copies /proc/self/smaps to FILE, to
-// see where the memory went (libraries, fonts, heap).
+// see where the memory went (libraries, fonts, heap); with
+// ZEPUWWL_BENCH_GRAB=FILE.png it saves what the screen shows of the window at
+// that moment, to check that "shown" means painted.
 
 #include "bench/benchreport.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -35,6 +41,14 @@ void SaveMemoryMap()
         out.write(maps.readAll());
 }
 
+void SaveScreenshot(QWindow *window)
+{
+    const QString target = qEnvironmentVariable("ZEPUWWL_BENCH_GRAB");
+    if (target.isEmpty() || !window)
+        return;
+    window->screen()->grabWindow(window->winId()).save(target);
+}
+
 class ShownWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -48,9 +62,10 @@ protected:
                 m_done = true;
                 // Queued behind the expose event itself, which paints the
                 // window and flushes it to the screen synchronously.
-                QTimer::singleShot(0, [] {
+                QTimer::singleShot(0, [shown = QPointer<QWindow>(window)] {
                     bench::ReportPoint("shown");
                     SaveMemoryMap();
+                    SaveScreenshot(shown);
                     _exit(0);
                 });
             }

@@ -6,8 +6,9 @@
 //
 // Usage: zepuwwl_bench_startup --hook=LIB [--runs=N] [--warmup=N]
 //            [--timeout=SECONDS] [--points] [--raw=FILE] CASE...
-// CASE is "name=program arg...", split at spaces. The first case is the
-// baseline of the ratios. Each round runs every case once, starting with a
+// CASE is "name=[VAR=value ...] program arg...", split at spaces: leading
+// words with "=" set variables of that program's environment. The first case
+// is the baseline of the ratios. Each round runs every case once, starting with a
 // different case each round. --points adds a table of every point a program
 // reported (ms since start), for the probe's pieces.
 
@@ -40,6 +41,7 @@ long long MonotonicNs()
 
 struct Case {
     std::string name;
+    std::vector<std::string> environment;  // VAR=value
     std::vector<std::string> argv;
 };
 
@@ -88,6 +90,10 @@ Run RunOnce(const Case &c, const Settings &settings)
             dup2(devnull, 2);
         setenv("ZEPUWWL_BENCH_FD", "3", 1);
         setenv("LD_PRELOAD", preload.c_str(), 1);
+        for (const std::string &assignment : c.environment) {
+            const size_t eq = assignment.find('=');
+            setenv(assignment.substr(0, eq).c_str(), assignment.substr(eq + 1).c_str(), 1);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -191,10 +197,15 @@ bool ParseArgs(int argc, char *argv[], Settings &settings)
                 std::fprintf(stderr, "zepuwwl_bench_startup: a case is name=program arg..., not %s\n", argv[i]);
                 return false;
             }
-            Case c{arg.substr(0, eq), {}};
+            Case c{arg.substr(0, eq), {}, {}};
             std::istringstream words(arg.substr(eq + 1));
-            for (std::string word; words >> word;)
-                c.argv.push_back(word);
+            for (std::string word; words >> word;) {
+                const size_t wordEq = word.find('=');
+                if (c.argv.empty() && wordEq != std::string::npos && wordEq > 0 && word[0] != '/')
+                    c.environment.push_back(word);
+                else
+                    c.argv.push_back(word);
+            }
             if (c.argv.empty())
                 return false;
             settings.cases.push_back(c);
@@ -202,7 +213,7 @@ bool ParseArgs(int argc, char *argv[], Settings &settings)
     }
     if (settings.hook.empty() || settings.cases.empty() || settings.runs < 1) {
         std::fprintf(stderr, "usage: zepuwwl_bench_startup --hook=LIB [--runs=N] [--warmup=N] [--timeout=S] "
-                             "[--points] [--raw=FILE] name=program... ...\n");
+                             "[--points] [--raw=FILE] name=[VAR=value...] program... ...\n");
         return false;
     }
     return true;

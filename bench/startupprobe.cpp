@@ -4,9 +4,8 @@
 // options leave one piece out or do it another way, so that the harness can
 // time each variant against the full start-up, alternating, in one run.
 //
-//   --sound=qt|none|lazy     the Qt Multimedia player (as the program), no
-//                            player at all, or the player created only when
-//                            the first sound is played
+//   --sound=qt|none          the Qt Multimedia player (as the program) or
+//                            no player at all (Qt Multimedia stays linked)
 //   --prepare=full|no-translator|no-substitutions|none
 //   --windows=program|split|main-only
 //                            the Program object (as the program), the same
@@ -41,21 +40,6 @@ namespace {
 class SilentSoundPlayer : public SoundPlayer {
 public:
     void Play(const QString &) override {}
-};
-
-// The fix being weighed: the sound system is opened on the first sound, not
-// at start-up.
-class LazySoundPlayer : public SoundPlayer {
-public:
-    void Play(const QString &path) override
-    {
-        if (!m_player)
-            m_player = std::make_unique<QtSoundPlayer>();
-        m_player->Play(path);
-    }
-
-private:
-    std::unique_ptr<QtSoundPlayer> m_player;
 };
 
 // PrepareApplication's pieces, to leave one out.
@@ -132,8 +116,6 @@ int main(int argc, char *argv[])
     std::unique_ptr<SoundPlayer> sound;
     if (options.sound == "none")
         sound = std::make_unique<SilentSoundPlayer>();
-    else if (options.sound == "lazy")
-        sound = std::make_unique<LazySoundPlayer>();
     else
         sound = std::make_unique<QtSoundPlayer>();
     bench::ReportPoint("sound");
