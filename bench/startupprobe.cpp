@@ -1,8 +1,8 @@
 // zepuwwl's start-up in pieces, for finding out what its start-up costs.
 // With no options it does exactly what the program's main() does (the
 // harness also times the real program; this probe must agree with it). The
-// options leave one piece out or do it another way, so that the harness can
-// time each variant against the full start-up, alternating, in one run.
+// options leave one piece out, so that the harness can time each variant
+// against the full start-up, alternating, in one run.
 //
 //   --sound=qt|none          the Qt Multimedia player (as the program) or
 //                            no player at all (Qt Multimedia stays linked)
@@ -12,7 +12,7 @@
 //                            four windows created one by one so that each
 //                            can be timed, or the main window alone
 //   --program-file=PATH      whose configuration and sounds to use (default:
-//                            zepuwwl beside this probe)
+//                            the zepuwwl of this build)
 //
 // Besides "app" and "shown" from the preloaded hook, it reports the points
 // "prepared", "sound", "form1" ... "form4" (or "program") and "show".
@@ -42,7 +42,8 @@ public:
     void Play(const QString &) override {}
 };
 
-// PrepareApplication's pieces, to leave one out.
+// PrepareApplication's pieces, to leave one out; the same calls as in
+// core/uisupport.cpp, and to be kept so.
 void Substitutions()
 {
     QFont::insertSubstitutions(FacePGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
