@@ -142,7 +142,10 @@ Run RunOnce(const Case &c, const Settings &settings)
     if (timedOut)
         run.failure = "timed out";
     else if (!run.pointsMs.count("shown"))
-        run.failure = "ended without showing a window (exit status " + std::to_string(status) + ")";
+        run.failure = "ended without showing a window ("
+                      + (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                             : "exit status " + std::to_string(WEXITSTATUS(status)))
+                      + (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? ", could not be started" : "") + ")";
     else
         run.ok = true;
     return run;
