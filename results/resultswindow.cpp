@@ -51,19 +51,9 @@ TForm4::TForm4(WindowSet &forms) : m_forms(forms)
     setTabOrder(SaveButton, NameEdit);
     setTabOrder(NameEdit, ResetButton);
 
-    // Qt's own dialog on every desktop, so that it behaves (and is tested) the
-    // same everywhere. It asks before it replaces an existing file: a second
-    // participant saved under the proposed name must not silently destroy the
-    // first participant's results.
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (QFileInfo(documents).isDir())
-        SaveDialog1->setDirectory(documents);
+    // The save dialog is made at the first save: Qt's file dialog costs a
+    // third of the program's start-up.
+    SaveDialog1 = nullptr;
 
     connect(NameEdit, &QLineEdit::textChanged, this, [this] { RunHandler(this, [this] { NameEditChange(); }); });
     connect(SaveButton, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { SaveButtonClick(); }); });
@@ -88,6 +78,22 @@ void TForm4::NameEditChange()
 
 void TForm4::SaveButtonClick()
 {
+    if (!SaveDialog1) {
+        // Qt's own dialog on every desktop, so that it behaves (and is tested)
+        // the same everywhere. It asks before it replaces an existing file: a
+        // second participant saved under the proposed name must not silently
+        // destroy the first participant's results. It is kept, so that the
+        // next save opens in the folder of the last one.
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (QFileInfo(documents).isDir())
+            SaveDialog1->setDirectory(documents);
+    }
     SaveDialog1->selectFile(QStringLiteral("wwl-") + NameEdit->text() + QStringLiteral(".csv"));
     if (SaveDialog1->exec() != QDialog::Accepted)
         return;

@@ -27,7 +27,7 @@ public:
     QPlainTextEdit *ResultMemo;
     QPushButton *SaveButton;
     QLineEdit *NameEdit;
-    QFileDialog *SaveDialog1;
+    QFileDialog *SaveDialog1;  // made at the first save
     QPushButton *ResetButton;
 
 private:
