@@ -604,7 +604,21 @@ private:
         actions << Action{2, QStringLiteral("rating: drag the slider's thumb to x %1").arg(dragTo),
                           [this, slider, dragTo] {
                               const int v = slider->value();
-                              Drag(slider, dragTo);
+                              // The score and the history row follow the
+                              // drag live.
+                              Drag(slider, dragTo, [this, slider, v] {
+                                  if (slider->value() == v)
+                                      return;  // not moved (yet): nothing stored
+                                  const RatingSequence &sequence = m_form3->Sequence();
+                                  const int task = sequence.GetCurrentTask();
+                                  const int score = m_form1->Data().GetScore(task, sequence.GetCurrentItem());
+                                  const QString number = Get<QLineEdit>(m_form3, NumberNames[task])->text();
+                                  Expect(score == slider->value() && number == QString::number(score),
+                                         QStringLiteral("while the thumb is held at %1 the score is %2 and row %3 reads %4")
+                                             .arg(slider->value())
+                                             .arg(score)
+                                             .arg(TaskLetters[task], number));
+                              });
                               SliderMoved(v, -1);
                           }};
         const bool up = m_random.bounded(2) == 0;
@@ -636,12 +650,23 @@ private:
             default: what = QStringLiteral("wheel"); break;
             }
             actions << Action{6, QStringLiteral("rating: %1 on %2").arg(what, bar->objectName()),
-                              [this, bar, how, barKey, barPart, barDragTo] {
+                              [this, bar, row, how, barKey, barPart, barDragTo] {
                                   Count(QStringLiteral("history bar"));
                                   switch (how) {
                                   case 0: QTest::keyClick(bar, barKey.key); break;
                                   case 1: Click(bar, PartRect(bar, parts[barPart]).center(), 1 + barPart % 2); break;
-                                  case 2: Drag(bar, barDragTo); break;
+                                  case 2:
+                                      // The thumb goes back at once, not
+                                      // only when it is let go.
+                                      Drag(bar, barDragTo, [this, bar, row] {
+                                          const QString number = Get<QLineEdit>(m_form3, NumberNames[row])->text();
+                                          Expect(bar->sliderPosition() == number.toInt(),
+                                                 QStringLiteral("while held, %1's thumb stands at %2, its number is %3")
+                                                     .arg(bar->objectName())
+                                                     .arg(bar->sliderPosition())
+                                                     .arg(number));
+                                      });
+                                      break;
                                   default: Wheel(bar, barDragTo % 2 == 0); break;
                                   }
                               }};
@@ -696,15 +721,18 @@ private:
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     }
 
-    static void Drag(QScrollBar *bar, int toX)
+    // Drags the thumb to x in two steps; whileHeld runs after each step,
+    // with the mouse button still down.
+    static void Drag(QScrollBar *bar, int toX, const std::function<void()> &whileHeld = {})
     {
         const QPoint from = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(bar, Qt::LeftButton, {}, from);
-        // Two steps, so that the bar is moved while it is held.
         for (const int x : {(from.x() + toX) / 2, toX}) {
             const QPoint at(x, from.y());
             QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(bar, &move);
+            if (whileHeld)
+                whileHeld();
         }
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(toX, from.y()));
     }
