@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +41,7 @@
 namespace {
 
 constexpr quint32 DefaultSeed = 20261215;
-constexpr int DefaultEvents = 1500;
+constexpr int DefaultEvents = 1000;
 
 quint32 SeedFromEnvironment()
 {
@@ -56,12 +57,21 @@ int EventsFromEnvironment()
     return ok && events > 0 ? events : DefaultEvents;
 }
 
-// The texts of SampleIni.
-QString Title(int n) { return QStringLiteral("項目%1").arg(n); }
-QString Description(int n) { return QStringLiteral("説明%1").arg(n); }
-QString Comment(int n) { return QStringLiteral("補足%1").arg(n); }
-QString LeftDesc(int n) { return QStringLiteral("左%1").arg(n); }
-QString RightDesc(int n) { return QStringLiteral("右%1").arg(n); }
+// The item texts of the fixture configuration: those of SampleIni, or none
+// at all when there is no configuration file.
+struct ItemTextTable {
+    bool configured = true;
+    QString Text(const char *format, int n) const
+    {
+        return configured ? QString::fromUtf8(format).arg(n) : QString();
+    }
+    QString Title(int n) const { return Text("項目%1", n); }
+    QString Description(int n) const { return Text("説明%1", n); }
+    QString Comment(int n) const { return Text("補足%1", n); }
+    QString LeftDesc(int n) const { return Text("左%1", n); }
+    QString RightDesc(int n) const { return Text("右%1", n); }
+    QString WaveFile(int n) const { return Text("item%1.wav", n); }
+};
 
 const QString Empty = QStringLiteral("-");
 const QString Prompt = QStringLiteral("聞き終わったら「次の説明」を押してください。");
@@ -105,8 +115,9 @@ QRect PartRect(QScrollBar *bar, QStyle::SubControl part)
 }
 
 // Every modal window that opens during one event is answered from inside its
-// own event loop: message boxes with OK, the save dialog by cancelling,
-// anything else by closing it (and the check reports it as unexpected).
+// own event loop: message boxes with OK, the save dialog by cancelling, a
+// pop-up menu with the entry asked for, anything else by closing it (and the
+// check reports it as unexpected).
 struct AnsweredModal {
     QString kind;  // "message", "save dialog" or the class name
     QString text;  // the message, or the file name the dialog proposes
@@ -130,10 +141,31 @@ public:
     void Disarm() { m_timer.stop(); }
 
     QList<AnsweredModal> answered;
+    // The entry to choose in a pop-up menu, counting only the entries
+    // between the separators; -1 leaves the menu with Escape.
+    int menuChoice = -1;
 
 private:
     void Answer()
     {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            AnsweredModal a;
+            a.kind = QStringLiteral("menu");
+            QList<QAction *> entries;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    entries << action;
+            }
+            if (menuChoice >= 0 && menuChoice < entries.size()) {
+                a.text = entries.at(menuChoice)->text();
+                menu->setActiveAction(entries.at(menuChoice));
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+            answered << a;
+            return;
+        }
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
@@ -167,6 +199,7 @@ enum class Font { None, Bold, StrikeOut };
 // What the ranking board should hold, worked out from the rules of the
 // board: the participant's clicks reach it only through enabled buttons.
 struct BoardModel {
+    ItemTextTable texts;
     std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};  // index 0 unused
     std::array<int, 7> right{};
     int selected = 0;
@@ -223,8 +256,8 @@ struct BoardModel {
                 rightEnabled[q] = right[q] == 0;
                 rightFont[q] = right[q] != 0 ? Font::StrikeOut : Font::None;
             }
-            description = Description(left[k]);
-            comment = Comment(left[k]);
+            description = texts.Description(left[k]);
+            comment = texts.Comment(left[k]);
         }
         cancelEnabled = true;
     }
@@ -296,17 +329,23 @@ struct WalkthroughModel {
 struct Configuration {
     int useReheasal;
     int taskCount;
+    bool file;  // false: no configuration file at all (the defaults 1 and 4)
 };
 
 class RandomUse {
 public:
-    RandomUse(quint32 seed, const QString &configurationName, const Configuration &configuration)
+    // Each configuration draws its own events from the seed and its row
+    // number, so that configurations with the same buttons do not repeat
+    // one another.
+    RandomUse(quint32 seed, int row, const QString &configurationName, const Configuration &configuration)
         : m_configurationName(configurationName),
           m_configuration(configuration),
           m_seed(seed),
-          m_random(seed),
-          m_fixture(SampleIni(configuration.useReheasal, configuration.taskCount))
+          m_random(std::array<quint32, 2>{seed, quint32(row)}.data(), 2),
+          m_fixture(configuration.file ? SampleIni(configuration.useReheasal, configuration.taskCount) : QString())
     {
+        m_texts.configured = configuration.file;
+        m_board.texts = m_texts;
         m_fixture.program->Show();
         m_form1 = m_fixture.Forms().Form1;
         m_form2 = m_fixture.Forms().Form2;
@@ -508,12 +547,12 @@ private:
         const int p = w.pos;
         w.colors[p == 1 ? 6 : p - 1] = 'W';
         w.colors[p] = 'R';
-        w.name = Title(p);
-        w.description = Description(p);
-        w.comment = Comment(p);
+        w.name = m_texts.Title(p);
+        w.description = m_texts.Description(p);
+        w.comment = m_texts.Comment(p);
         w.caption = QStringLiteral("次の説明");
         if (!w.done)
-            w.sounds << m_fixture.Folder() + QStringLiteral("/WAV/item%1.wav").arg(p);
+            w.sounds << m_fixture.Folder() + QStringLiteral("/WAV/") + m_texts.WaveFile(p);
         w.message = p <= 5 ? Prompt : QString();
     }
 
@@ -595,10 +634,22 @@ private:
                               .arg(slider->value()),
                           [this, slider, part, clicks] {
                               const int v = slider->value();
-                              Click(slider, PartRect(slider, parts[part]).center(), clicks);
-                              // Every click moves it by one, whatever the
-                              // part: the track as the arrows.
-                              SliderMoved(v, qBound(0, v + clicks * (part % 2 == 0 ? -1 : 1), 100));
+                              const QPoint at = PartRect(slider, parts[part]).center();
+                              // Every click moves it by one, on the track
+                              // as on the arrows. The second click of a
+                              // double click may find the thumb under the
+                              // mouse, now that the first has moved it.
+                              int expected = qBound(0, v + StepAt(slider, at), 100);
+                              Click(slider, at, 1);
+                              if (clicks == 2) {
+                                  SliderMoved(v, expected);
+                                  const int between = slider->value();
+                                  expected = qBound(0, between + StepAt(slider, at), 100);
+                                  Click(slider, at, 2, false);
+                                  SliderMoved(between, expected);
+                              } else {
+                                  SliderMoved(v, expected);
+                              }
                           }};
         const int dragTo = m_random.bounded(-20, slider->width() + 20);
         actions << Action{2, QStringLiteral("rating: drag the slider's thumb to x %1").arg(dragTo),
@@ -621,6 +672,22 @@ private:
                               });
                               SliderMoved(v, -1);
                           }};
+        // The scroll bar's own menu (right button): "Scroll here", left and
+        // right edge, page left and right, scroll left and right.
+        const int entry = m_random.bounded(-1, 7);
+        const int menuX = m_random.bounded(slider->width());
+        actions << Action{1, QStringLiteral("rating: right-click the slider at x %1, menu entry %2").arg(menuX).arg(entry),
+                          [this, slider, entry, menuX] {
+                              const int v = slider->value();
+                              static const int steps[] = {0, 0, 0, -1, 1, -1, 1};
+                              const int expected = entry < 0 ? v
+                                                   : entry == 0 ? -1
+                                                   : entry == 1 ? 0
+                                                   : entry == 2 ? 100
+                                                                : qBound(0, v + steps[entry], 100);
+                              OpenMenu(slider, menuX, entry);
+                              SliderMoved(v, expected);
+                          }};
         const bool up = m_random.bounded(2) == 0;
         actions << Action{1, QStringLiteral("rating: wheel %1 on the slider").arg(up ? "up" : "down"),
                           [this, slider, up] {
@@ -638,7 +705,7 @@ private:
         if (!rows.isEmpty()) {
             const int row = rows.at(m_random.bounded(int(rows.size())));
             QScrollBar *bar = Get<QScrollBar>(m_form3, BarNames[row]);
-            const int how = m_random.bounded(4);
+            const int how = m_random.bounded(5);
             const Key barKey = keys[m_random.bounded(int(std::size(keys)))];
             const int barPart = m_random.bounded(4);
             const int barDragTo = m_random.bounded(-20, bar->width() + 20);
@@ -647,6 +714,7 @@ private:
             case 0: what = QStringLiteral("key %1").arg(barKey.name); break;
             case 1: what = QStringLiteral("click on the %1").arg(partNames[barPart]); break;
             case 2: what = QStringLiteral("drag of the thumb to x %1").arg(barDragTo); break;
+            case 3: what = QStringLiteral("menu entry %1 at x %2").arg(barPart + 2 * barKey.delta).arg(barDragTo); break;
             default: what = QStringLiteral("wheel"); break;
             }
             actions << Action{6, QStringLiteral("rating: %1 on %2").arg(what, bar->objectName()),
@@ -666,6 +734,9 @@ private:
                                                      .arg(bar->sliderPosition())
                                                      .arg(number));
                                       });
+                                      break;
+                                  case 3:
+                                      OpenMenu(bar, barDragTo, barPart + 2 * barKey.delta);
                                       break;
                                   default: Wheel(bar, barDragTo % 2 == 0); break;
                                   }
@@ -709,16 +780,57 @@ private:
                           }};
     }
 
-    // One click, or the two of a double click, as the platform delivers them.
-    static void Click(QWidget *widget, const QPoint &at, int clicks)
+    // The step a click at `at` gives a scroll bar as it stands: -1 on the
+    // left arrow or the track left of the thumb, +1 right of it, 0 on the
+    // thumb.
+    static int StepAt(QScrollBar *bar, const QPoint &at)
     {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar)) {
+        case QStyle::SC_ScrollBarSubLine:
+        case QStyle::SC_ScrollBarSubPage:
+            return -1;
+        case QStyle::SC_ScrollBarAddLine:
+        case QStyle::SC_ScrollBarAddPage:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    // One click, or the two of a double click, as the platform delivers
+    // them; first false sends only the second half.
+    static void Click(QWidget *widget, const QPoint &at, int clicks, bool first = true)
+    {
+        if (first)
+            QTest::mouseClick(widget, Qt::LeftButton, {}, at);
         if (clicks < 2)
             return;
         QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                            Qt::NoModifier);
         QApplication::sendEvent(widget, &second);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+
+    // Right-clicks a scroll bar at x and chooses the menu entry (-1: none).
+    void OpenMenu(QScrollBar *bar, int x, int entry)
+    {
+        Count(QStringLiteral("scroll bar menu"));
+        const QPoint at(qBound(0, x, bar->width() - 1), bar->height() / 2);
+        m_expectedModals << AnsweredModal{QStringLiteral("menu"), QString(), QString(), QString(), false};
+        m_answerer->menuChoice = entry;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &event);
     }
 
     // Drags the thumb to x in two steps; whileHeld runs after each step,
@@ -865,8 +977,10 @@ private:
                           }};
     }
 
-    // An edit of the name: every change of the text rebuilds the table, an
-    // edit that changes nothing leaves it.
+    // An edit of the name: every change of the text rebuilds the table. An
+    // edit that leaves the text as it was (a selected "a" typed over with
+    // "a") may rebuild it or not: the box reports such an edit as a change,
+    // and a rebuild then only brings the table up to date.
     void EditName(const std::function<void()> &edit)
     {
         Count(QStringLiteral("name edit"));
@@ -875,6 +989,9 @@ private:
         edit();
         if (name->text() != before) {
             Count(QStringLiteral("name changed"));
+            m_table = Table();
+        } else if (Get<QPlainTextEdit>(m_form4, "ResultMemo")->toPlainText() != m_table) {
+            Count(QStringLiteral("name kept, table rebuilt"));
             m_table = Table();
         }
     }
@@ -898,7 +1015,7 @@ private:
         for (int i = 0; i < std::min(got.size(), m_expectedModals.size()); ++i) {
             const AnsweredModal &a = got.at(i);
             const AnsweredModal &e = m_expectedModals.at(i);
-            Expect(a.kind == e.kind && a.text == e.text,
+            Expect(a.kind == e.kind && (a.text == e.text || e.kind == QLatin1String("menu")),
                    QStringLiteral("a %1 %2 opened, expected a %3 %4").arg(a.kind, Quoted(a.text), e.kind, Quoted(e.text)));
             if (e.kind != QLatin1String("message"))
                 continue;
@@ -936,9 +1053,9 @@ private:
     {
         const QuestionnaireData &data = m_form1->Data();
         for (int n = 1; n <= 6; ++n) {
-            Expect(data.GetTitle(n) == Title(n) && data.GetDescription(n) == Description(n) &&
-                       data.GetComment(n) == Comment(n) && data.GetLeftDesc(n) == LeftDesc(n) &&
-                       data.GetRightDesc(n) == RightDesc(n),
+            Expect(data.GetTitle(n) == m_texts.Title(n) && data.GetDescription(n) == m_texts.Description(n) &&
+                       data.GetComment(n) == m_texts.Comment(n) && data.GetLeftDesc(n) == m_texts.LeftDesc(n) &&
+                       data.GetRightDesc(n) == m_texts.RightDesc(n),
                    QStringLiteral("the texts of item %1 changed").arg(n));
         }
         for (int t = 0; t <= 4; ++t) {
@@ -1000,7 +1117,7 @@ private:
             for (const bool left : {true, false}) {
                 const RankingSlot &slot = left ? board.LeftSlot(k) : board.RightSlot(k);
                 const int item = left ? board.LeftItems[k] : board.RightItems[k];
-                const QString expected = item >= 1 && item <= 6 ? Title(item) : Empty;
+                const QString expected = item >= 1 && item <= 6 ? m_texts.Title(item) : Empty;
                 const QString name = QStringLiteral("%1%2Button").arg(left ? 'L' : 'R').arg(k);
                 Expect(slot.Caption == expected, QStringLiteral("board: slot %1 reads %2, its array entry is %3")
                                                      .arg(name, Quoted(slot.Caption)).arg(item) + arrays);
@@ -1133,11 +1250,11 @@ private:
         }
         if (m.textsFromData) {
             const int item = m.textItem;
-            Expect(Get<QLineEdit>(m_form3, "ItemNameEdit")->text() == Title(item) &&
-                       Get<QLineEdit>(m_form3, "DescLeftEdit")->text() == LeftDesc(item) &&
-                       Get<QLineEdit>(m_form3, "DescRightEdit")->text() == RightDesc(item) &&
-                       Get<QPlainTextEdit>(m_form3, "DescEdit")->toPlainText() == Description(item) &&
-                       Get<QPlainTextEdit>(m_form3, "CommentEdit")->toPlainText() == Comment(item),
+            Expect(Get<QLineEdit>(m_form3, "ItemNameEdit")->text() == m_texts.Title(item) &&
+                       Get<QLineEdit>(m_form3, "DescLeftEdit")->text() == m_texts.LeftDesc(item) &&
+                       Get<QLineEdit>(m_form3, "DescRightEdit")->text() == m_texts.RightDesc(item) &&
+                       Get<QPlainTextEdit>(m_form3, "DescEdit")->toPlainText() == m_texts.Description(item) &&
+                       Get<QPlainTextEdit>(m_form3, "CommentEdit")->toPlainText() == m_texts.Comment(item),
                    QStringLiteral("rating: the texts shown are not those of item %1 (name %2)")
                        .arg(item)
                        .arg(Quoted(Get<QLineEdit>(m_form3, "ItemNameEdit")->text())));
@@ -1160,7 +1277,7 @@ private:
         QString colors, expectedColors;
         for (int n = 1; n <= 6; ++n) {
             auto *edit = Get<QLineEdit>(m_form1, qPrintable(QStringLiteral("Item%1Edit").arg(n)));
-            Expect(edit->text() == Title(n), QStringLiteral("walkthrough: Item%1Edit reads %2").arg(n).arg(Quoted(edit->text())));
+            Expect(edit->text() == m_texts.Title(n), QStringLiteral("walkthrough: Item%1Edit reads %2").arg(n).arg(Quoted(edit->text())));
             const QColor base = edit->palette().color(QPalette::Base);
             colors += !edit->testAttribute(Qt::WA_SetPalette) ? QLatin1Char('-')
                       : base == ColorRed                      ? QLatin1Char('R')
@@ -1194,6 +1311,7 @@ private:
     TForm3 *m_form3 = nullptr;
     TForm4 *m_form4 = nullptr;
     std::unique_ptr<ModalAnswerer> m_answerer;
+    ItemTextTable m_texts;
 
     // The model.
     std::array<std::array<int, 7>, 5> m_scores{};
@@ -1243,18 +1361,26 @@ void TestRandomUse::randomUse_data()
 {
     QTest::addColumn<int>("useReheasal");
     QTest::addColumn<int>("taskCount");
-    QTest::newRow("rehearsal, four tasks") << 1 << 4;
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<int>("row");
+    QTest::newRow("rehearsal, four tasks") << 1 << 4 << true << 1;
     // The rehearsal button is shown but the rehearsal has no history row.
-    QTest::newRow("rehearsal 2, two tasks") << 2 << 2;
-    QTest::newRow("no rehearsal, one task") << 0 << 1;
+    QTest::newRow("rehearsal 2, two tasks") << 2 << 2 << true << 2;
+    QTest::newRow("no rehearsal, one task") << 0 << 1 << true << 3;
+    // All four task buttons; the table stops at D.
+    QTest::newRow("rehearsal -1, nine tasks") << -1 << 9 << true << 4;
+    // Empty item names and texts, no sound file names, the defaults 1 and 4.
+    QTest::newRow("no configuration file") << 1 << 4 << false << 5;
 }
 
 void TestRandomUse::randomUse()
 {
     QFETCH(int, useReheasal);
     QFETCH(int, taskCount);
+    QFETCH(bool, file);
+    QFETCH(int, row);
     const quint32 seed = SeedFromEnvironment();
-    RandomUse run(seed, QString::fromUtf8(QTest::currentDataTag()), {useReheasal, taskCount});
+    RandomUse run(seed, row, QString::fromUtf8(QTest::currentDataTag()), {useReheasal, taskCount, file});
     const QString failure = run.Run(EventsFromEnvironment());
     QStringList counts;
     for (auto it = run.counts.cbegin(); it != run.counts.cend(); ++it)
