@@ -96,9 +96,8 @@ QString Quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// A point inside one part of a scroll bar (arrow, track, thumb) as the style
-// draws it.
-QRect PartRect(QScrollBar *bar, QStyle::SubControl part)
+// A scroll bar's state as its style sees it.
+QStyleOptionSlider OptionOf(QScrollBar *bar)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -111,7 +110,31 @@ QRect PartRect(QScrollBar *bar, QStyle::SubControl part)
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     option.subControls = QStyle::SC_All;
+    return option;
+}
+
+// Where one part of a scroll bar (arrow, track, thumb) is drawn.
+QRect PartRect(QScrollBar *bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = OptionOf(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// The step a click at `at` gives a scroll bar as it stands: -1 on the left
+// arrow or the track left of the thumb, +1 right of it, 0 on the thumb.
+int StepAt(QScrollBar *bar, const QPoint &at)
+{
+    const QStyleOptionSlider option = OptionOf(bar);
+    switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar)) {
+    case QStyle::SC_ScrollBarSubLine:
+    case QStyle::SC_ScrollBarSubPage:
+        return -1;
+    case QStyle::SC_ScrollBarAddLine:
+    case QStyle::SC_ScrollBarAddPage:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 // Every modal window that opens during one event is answered from inside its
@@ -382,6 +405,7 @@ public:
             }
             const QString description = chosen->description;
             m_expectedModals.clear();
+            m_expectSliderFocus = false;
             m_answerer->Arm();
             chosen->run();
             m_answerer->Disarm();
@@ -758,8 +782,10 @@ private:
                 m_shown[3] = false;
                 m_expectedModals << AnsweredModal{QStringLiteral("message"), EndOfItems, ApplicationTitle, m_walk.name,
                                                   true};
+                m_expectSliderFocus = false;
             } else {
                 ++m_rating.item;
+                m_expectSliderFocus = true;
             }
             RatingShowItem();
             RatingShowValues();
@@ -778,34 +804,6 @@ private:
                                   QTest::keyClicks(Get<QPlainTextEdit>(m_form3, "DescEdit"), QStringLiteral("y"));
                               m_rating.textsFromData = false;
                           }};
-    }
-
-    // The step a click at `at` gives a scroll bar as it stands: -1 on the
-    // left arrow or the track left of the thumb, +1 right of it, 0 on the
-    // thumb.
-    static int StepAt(QScrollBar *bar, const QPoint &at)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.upsideDown = bar->invertedAppearance();
-        option.subControls = QStyle::SC_All;
-        switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar)) {
-        case QStyle::SC_ScrollBarSubLine:
-        case QStyle::SC_ScrollBarSubPage:
-            return -1;
-        case QStyle::SC_ScrollBarAddLine:
-        case QStyle::SC_ScrollBarAddPage:
-            return 1;
-        default:
-            return 0;
-        }
     }
 
     // One click, or the two of a double click, as the platform delivers
@@ -1047,6 +1045,15 @@ private:
                        .arg(window->isVisible() ? "shown" : "hidden", m_shown[w] ? "shown" : "hidden"));
         }
         Expect(m_form1->isVisible(), QStringLiteral("the main window was hidden"));
+        // The settings decide the rating buttons once, at start-up.
+        const int count = m_configuration.taskCount;
+        const bool shown[] = {m_configuration.useReheasal != 0, true, count < 1 || count > 3 || count >= 2,
+                              count < 1 || count > 3 || count >= 3, count < 1 || count > 3};
+        const char *const ratingButtons[] = {"EvaluateButton", "Button4", "Button5", "Button6", "Button7"};
+        for (int task = 0; task <= 4; ++task) {
+            Expect(Button(m_form1, QString::fromLatin1(ratingButtons[task]))->isVisible() == shown[task],
+                   QStringLiteral("main: %1 is %2").arg(ratingButtons[task], shown[task] ? "hidden" : "shown"));
+        }
     }
 
     void CheckData()
@@ -1232,6 +1239,18 @@ private:
         Expect(sequence.GetCurrentTask() == m.task && sequence.GetCurrentItem() == m.item,
                QStringLiteral("rating: task %1, item %2, expected task %3, item %4")
                    .arg(sequence.GetCurrentTask()).arg(sequence.GetCurrentItem()).arg(m.task).arg(m.item));
+        if (m_expectSliderFocus && m_form3->isVisible()) {
+            Expect(m_form3->focusWidget() == Get<QScrollBar>(m_form3, "CurrValueScrollBar"),
+                   QStringLiteral("rating: after 次の項目 the focus is on %1, not on the slider")
+                       .arg(m_form3->focusWidget() ? m_form3->focusWidget()->objectName() : QStringLiteral("nothing")));
+        }
+        Expect(!Get<QLineEdit>(m_form3, "CurrValueEdit")->isEnabled(),
+               QStringLiteral("rating: CurrValueEdit can be edited"));
+        for (int t = 0; t <= 4; ++t) {
+            Expect(Get<QLabel>(m_form3, LabelNames[t])->text() == QLatin1String(TaskLetters[t]) &&
+                       !Get<QLineEdit>(m_form3, NumberNames[t])->isEnabled(),
+                   QStringLiteral("rating: row %1's label or number changed its kind").arg(TaskLetters[t]));
+        }
         Expect(Get<QScrollBar>(m_form3, "CurrValueScrollBar")->value() == m.slider,
                QStringLiteral("rating: the slider is at %1, expected %2")
                    .arg(Get<QScrollBar>(m_form3, "CurrValueScrollBar")->value())
@@ -1323,6 +1342,8 @@ private:
     std::array<bool, 5> m_shown{};  // Form2 to Form4
 
     QList<AnsweredModal> m_expectedModals;
+    // "次の項目" gives the slider the keyboard focus while the window stays.
+    bool m_expectSliderFocus = false;
     QStringList m_trail;
     QString m_failure;
 };
