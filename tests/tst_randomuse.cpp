@@ -61,10 +61,7 @@ int EventsFromEnvironment()
 // at all when there is no configuration file.
 struct ItemTextTable {
     bool configured = true;
-    QString Text(const char *format, int n) const
-    {
-        return configured ? QString::fromUtf8(format).arg(n) : QString();
-    }
+    QString Text(const char *format, int n) const { return configured ? QString::fromUtf8(format).arg(n) : QString(); }
     QString Title(int n) const { return Text("項目%1", n); }
     QString Description(int n) const { return Text("説明%1", n); }
     QString Comment(int n) const { return Text("補足%1", n); }
@@ -145,7 +142,7 @@ struct AnsweredModal {
     QString kind;  // "message", "save dialog" or the class name
     QString text;  // the message, or the file name the dialog proposes
     QString title;
-    QString mainNameWhileOpen;    // Edit1 of the main window
+    QString mainNameWhileOpen;  // Edit1 of the main window
     bool ratingShownWhileOpen = false;
 };
 
@@ -450,7 +447,10 @@ private:
     }
 
     template <typename T>
-    T *Get(QWidget *window, const char *name) const { return Control<T>(window, name); }
+    T *Get(QWidget *window, const char *name) const
+    {
+        return Control<T>(window, name);
+    }
     QPushButton *Button(QWidget *window, const QString &name) const
     {
         return Get<QPushButton>(window, qPrintable(name));
@@ -488,13 +488,15 @@ private:
             how = DoubleClick;
         else if (dice < 20 && (button->focusPolicy() & Qt::TabFocus) && button->isEnabled())
             how = SpaceBar;
-        const QString description = QStringLiteral("%1: %2 %3%4")
-                                        .arg(window,
-                                             how == Click         ? QStringLiteral("click")
-                                             : how == DoubleClick ? QStringLiteral("double-click")
-                                                                  : QStringLiteral("space bar on"),
-                                             button->objectName() + (button->text().isEmpty() ? QString() : QStringLiteral(" ") + Quoted(button->text())),
-                                             button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        const QString description =
+            QStringLiteral("%1: %2 %3%4")
+                .arg(window,
+                     how == Click         ? QStringLiteral("click")
+                     : how == DoubleClick ? QStringLiteral("double-click")
+                                          : QStringLiteral("space bar on"),
+                     button->objectName() +
+                         (button->text().isEmpty() ? QString() : QStringLiteral(" ") + Quoted(button->text())),
+                     button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
         actions << Action{weight, description, [button, how, step] {
                               const QPoint at = button->rect().center();
                               step();
@@ -511,8 +513,8 @@ private:
                               if (how != DoubleClick || !button->isVisible())
                                   return;
                               step();
-                              QMouseEvent second(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier);
+                              QMouseEvent second(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at),
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
                               QApplication::sendEvent(button, &second);
                               QTest::mouseRelease(button, Qt::LeftButton, {}, at);
                           }};
@@ -588,10 +590,7 @@ private:
                 QPushButton *button = Button(m_form2, QStringLiteral("%1%2Button").arg(left ? 'L' : 'R').arg(k));
                 // Leaning towards placing items, so that rankings get
                 // completed now and then.
-                const int weight = !button->isEnabled()                ? 1
-                                   : left                                ? 6
-                                   : m_form2->Board().SelectedTag != 0 ? 8
-                                                                         : 2;
+                const int weight = !button->isEnabled() ? 1 : left ? 6 : m_form2->Board().SelectedTag != 0 ? 8 : 2;
                 AddPress(actions, weight, button, ranking, [this, button, left, k] { SlotStep(button, left, k); });
             }
         }
@@ -638,11 +637,13 @@ private:
                                    {Qt::Key_Home, "Home", 0},      {Qt::Key_End, "End", 0}};
         const int key = m_random.bounded(int(std::size(keys)));
         const Key chosenKey = keys[key];
-        actions << Action{8, QStringLiteral("rating: key %1 on the slider at %2").arg(chosenKey.name).arg(slider->value()),
+        actions << Action{8,
+                          QStringLiteral("rating: key %1 on the slider at %2").arg(chosenKey.name).arg(slider->value()),
                           [this, slider, chosenKey] {
                               const int v = slider->value();
-                              const int expected = chosenKey.delta != 0 ? qBound(0, v + chosenKey.delta, 100)
-                                                   : chosenKey.key == Qt::Key_Home ? 0 : 100;
+                              const int expected = chosenKey.delta != 0            ? qBound(0, v + chosenKey.delta, 100)
+                                                   : chosenKey.key == Qt::Key_Home ? 0
+                                                                                   : 100;
                               QTest::keyClick(slider, chosenKey.key);
                               SliderMoved(v, expected);
                           }};
@@ -676,35 +677,36 @@ private:
                               }
                           }};
         const int dragTo = m_random.bounded(-20, slider->width() + 20);
-        actions << Action{2, QStringLiteral("rating: drag the slider's thumb to x %1").arg(dragTo),
-                          [this, slider, dragTo] {
-                              const int v = slider->value();
-                              // The score and the history row follow the
-                              // drag live.
-                              Drag(slider, dragTo, [this, slider, v] {
-                                  if (slider->value() == v)
-                                      return;  // not moved (yet): nothing stored
-                                  const RatingSequence &sequence = m_form3->Sequence();
-                                  const int task = sequence.GetCurrentTask();
-                                  const int score = m_form1->Data().GetScore(task, sequence.GetCurrentItem());
-                                  const QString number = Get<QLineEdit>(m_form3, NumberNames[task])->text();
-                                  Expect(score == slider->value() && number == QString::number(score),
-                                         QStringLiteral("while the thumb is held at %1 the score is %2 and row %3 reads %4")
-                                             .arg(slider->value())
-                                             .arg(score)
-                                             .arg(TaskLetters[task], number));
-                              });
-                              SliderMoved(v, -1);
-                          }};
+        actions << Action{
+            2, QStringLiteral("rating: drag the slider's thumb to x %1").arg(dragTo), [this, slider, dragTo] {
+                const int v = slider->value();
+                // The score and the history row follow the
+                // drag live.
+                Drag(slider, dragTo, [this, slider, v] {
+                    if (slider->value() == v)
+                        return;  // not moved (yet): nothing stored
+                    const RatingSequence &sequence = m_form3->Sequence();
+                    const int task = sequence.GetCurrentTask();
+                    const int score = m_form1->Data().GetScore(task, sequence.GetCurrentItem());
+                    const QString number = Get<QLineEdit>(m_form3, NumberNames[task])->text();
+                    Expect(score == slider->value() && number == QString::number(score),
+                           QStringLiteral("while the thumb is held at %1 the score is %2 and row %3 reads %4")
+                               .arg(slider->value())
+                               .arg(score)
+                               .arg(TaskLetters[task], number));
+                });
+                SliderMoved(v, -1);
+            }};
         // The scroll bar's own menu (right button): "Scroll here", left and
         // right edge, page left and right, scroll left and right.
         const int entry = m_random.bounded(-1, 7);
         const int menuX = m_random.bounded(slider->width());
-        actions << Action{1, QStringLiteral("rating: right-click the slider at x %1, menu entry %2").arg(menuX).arg(entry),
+        actions << Action{1,
+                          QStringLiteral("rating: right-click the slider at x %1, menu entry %2").arg(menuX).arg(entry),
                           [this, slider, entry, menuX] {
                               const int v = slider->value();
                               static const int steps[] = {0, 0, 0, -1, 1, -1, 1};
-                              const int expected = entry < 0 ? v
+                              const int expected = entry < 0    ? v
                                                    : entry == 0 ? -1
                                                    : entry == 1 ? 0
                                                    : entry == 2 ? 100
@@ -735,18 +737,32 @@ private:
             const int barDragTo = m_random.bounded(-20, bar->width() + 20);
             QString what;
             switch (how) {
-            case 0: what = QStringLiteral("key %1").arg(barKey.name); break;
-            case 1: what = QStringLiteral("click on the %1").arg(partNames[barPart]); break;
-            case 2: what = QStringLiteral("drag of the thumb to x %1").arg(barDragTo); break;
-            case 3: what = QStringLiteral("menu entry %1 at x %2").arg(barPart + 2 * barKey.delta).arg(barDragTo); break;
-            default: what = QStringLiteral("wheel"); break;
+            case 0:
+                what = QStringLiteral("key %1").arg(barKey.name);
+                break;
+            case 1:
+                what = QStringLiteral("click on the %1").arg(partNames[barPart]);
+                break;
+            case 2:
+                what = QStringLiteral("drag of the thumb to x %1").arg(barDragTo);
+                break;
+            case 3:
+                what = QStringLiteral("menu entry %1 at x %2").arg(barPart + 2 * barKey.delta).arg(barDragTo);
+                break;
+            default:
+                what = QStringLiteral("wheel");
+                break;
             }
             actions << Action{6, QStringLiteral("rating: %1 on %2").arg(what, bar->objectName()),
                               [this, bar, row, how, barKey, barPart, barDragTo] {
                                   Count(QStringLiteral("history bar"));
                                   switch (how) {
-                                  case 0: QTest::keyClick(bar, barKey.key); break;
-                                  case 1: Click(bar, PartRect(bar, parts[barPart]).center(), 1 + barPart % 2); break;
+                                  case 0:
+                                      QTest::keyClick(bar, barKey.key);
+                                      break;
+                                  case 1:
+                                      Click(bar, PartRect(bar, parts[barPart]).center(), 1 + barPart % 2);
+                                      break;
                                   case 2:
                                       // The thumb goes back at once, not
                                       // only when it is let go.
@@ -762,7 +778,9 @@ private:
                                   case 3:
                                       OpenMenu(bar, barDragTo, barPart + 2 * barKey.delta);
                                       break;
-                                  default: Wheel(bar, barDragTo % 2 == 0); break;
+                                  default:
+                                      Wheel(bar, barDragTo % 2 == 0);
+                                      break;
                                   }
                               }};
         }
@@ -864,7 +882,8 @@ private:
         const int now = Get<QScrollBar>(m_form3, "CurrValueScrollBar")->value();
         if (expected < 0)
             expected = now;
-        Expect(now == expected, QStringLiteral("the slider moved from %1 to %2, expected %3").arg(before).arg(now).arg(expected));
+        Expect(now == expected,
+               QStringLiteral("the slider moved from %1 to %2, expected %3").arg(before).arg(now).arg(expected));
         if (expected == before)
             return;  // no change, no change event: the display stays as it is
         Count(QStringLiteral("slider moved"));
@@ -900,8 +919,8 @@ private:
     void AddResultsActions(QList<Action> &actions)
     {
         auto *name = Get<QLineEdit>(m_form4, "NameEdit");
-        static const QStringList pieces = {QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"),
-                                           QStringLiteral(" "), QStringLiteral(","), QStringLiteral("\""),
+        static const QStringList pieces = {QStringLiteral("a"), QStringLiteral("Z"),  QStringLiteral("7"),
+                                           QStringLiteral(" "), QStringLiteral(","),  QStringLiteral("\""),
                                            QStringLiteral("-"), QStringLiteral("P01")};
         static const QStringList committed = {QStringLiteral("山"), QStringLiteral("田"), QStringLiteral("ｱ"),
                                               QStringLiteral("é"), QStringLiteral("～")};
@@ -934,7 +953,8 @@ private:
         // can change must rebuild the table.
         static const char *const shortcuts[] = {"Ctrl+A", "Ctrl+X", "Ctrl+V", "Ctrl+Z", "Ctrl+Y", "Shift+Left"};
         const QKeySequence shortcut(QString::fromLatin1(shortcuts[m_random.bounded(int(std::size(shortcuts)))]));
-        actions << Action{2, QStringLiteral("results: %1 in NameEdit").arg(shortcut.toString()), [this, name, shortcut] {
+        actions << Action{2, QStringLiteral("results: %1 in NameEdit").arg(shortcut.toString()),
+                          [this, name, shortcut] {
                               const QString before = name->text();
                               EditName([&] { QTest::keySequence(name, shortcut); });
                               if (name->text() != before)
@@ -942,8 +962,9 @@ private:
                           }};
         const int x = m_random.bounded(name->width());
         const int clicks = 1 + m_random.bounded(2);
-        actions << Action{1, QStringLiteral("results: %1 NameEdit at x %2").arg(clicks == 2 ? "double-click" : "click").arg(x),
-                          [this, name, x, clicks] { EditName([&] { Click(name, QPoint(x, name->height() / 2), clicks); }); }};
+        actions << Action{
+            1, QStringLiteral("results: %1 NameEdit at x %2").arg(clicks == 2 ? "double-click" : "click").arg(x),
+            [this, name, x, clicks] { EditName([&] { Click(name, QPoint(x, name->height() / 2), clicks); }); }};
         actions << Action{1, QStringLiteral("results: type into ResultMemo (read-only)"), [this] {
                               auto *memo = Get<QPlainTextEdit>(m_form4, "ResultMemo");
                               QTest::keyClicks(memo, QStringLiteral("x"));
@@ -1008,13 +1029,15 @@ private:
                QStringLiteral("%1 modal window(s) opened, expected %2%3")
                    .arg(got.size())
                    .arg(m_expectedModals.size())
-                   .arg(got.isEmpty() ? QString()
-                                      : QStringLiteral(": the first a %1 %2").arg(got.first().kind, Quoted(got.first().text))));
+                   .arg(got.isEmpty()
+                            ? QString()
+                            : QStringLiteral(": the first a %1 %2").arg(got.first().kind, Quoted(got.first().text))));
         for (int i = 0; i < std::min(got.size(), m_expectedModals.size()); ++i) {
             const AnsweredModal &a = got.at(i);
             const AnsweredModal &e = m_expectedModals.at(i);
-            Expect(a.kind == e.kind && (a.text == e.text || e.kind == QLatin1String("menu")),
-                   QStringLiteral("a %1 %2 opened, expected a %3 %4").arg(a.kind, Quoted(a.text), e.kind, Quoted(e.text)));
+            Expect(
+                a.kind == e.kind && (a.text == e.text || e.kind == QLatin1String("menu")),
+                QStringLiteral("a %1 %2 opened, expected a %3 %4").arg(a.kind, Quoted(a.text), e.kind, Quoted(e.text)));
             if (e.kind != QLatin1String("message"))
                 continue;
             Expect(a.title == e.title, QStringLiteral("the message box is titled %1").arg(Quoted(a.title)));
@@ -1023,7 +1046,8 @@ private:
                        QStringLiteral("while %1 is open the main window shows %2, expected %3")
                            .arg(Quoted(e.text), Quoted(a.mainNameWhileOpen), Quoted(e.mainNameWhileOpen)));
             if (e.text == EndOfItems)
-                Expect(a.ratingShownWhileOpen, QStringLiteral("the rating window was hidden before %1 was answered").arg(Quoted(e.text)));
+                Expect(a.ratingShownWhileOpen,
+                       QStringLiteral("the rating window was hidden before %1 was answered").arg(Quoted(e.text)));
         }
         Expect(QApplication::activeModalWidget() == nullptr, QStringLiteral("a modal window is still open"));
     }
@@ -1069,11 +1093,16 @@ private:
             for (int i = 1; i <= 6; ++i) {
                 const int score = data.GetScore(t, i);
                 Expect(score >= 0 && score <= 100, QStringLiteral("score of task %1, item %2 is %3, outside 0 to 100")
-                                                       .arg(TaskLetters[t]).arg(i).arg(score));
+                                                       .arg(TaskLetters[t])
+                                                       .arg(i)
+                                                       .arg(score));
                 Expect(score == m_scores[t][i],
                        QStringLiteral("score of task %1, item %2 is %3, expected %4 (only a slider movement changes a "
                                       "score, only that of the current task and item; a reset sets all to 50)")
-                           .arg(TaskLetters[t]).arg(i).arg(score).arg(m_scores[t][i]));
+                           .arg(TaskLetters[t])
+                           .arg(i)
+                           .arg(score)
+                           .arg(m_scores[t][i]));
             }
         }
         int ranks[6], expected[6];
@@ -1099,7 +1128,10 @@ private:
     }
     static const char *FontName(Font font)
     {
-        return font == Font::Bold ? "bold" : font == Font::StrikeOut ? "struck out" : font == Font::None ? "plain" : "bold and struck out";
+        return font == Font::Bold        ? "bold"
+               : font == Font::StrikeOut ? "struck out"
+               : font == Font::None      ? "plain"
+                                         : "bold and struck out";
     }
 
     // What holds whatever the clicks were.
@@ -1117,7 +1149,8 @@ private:
             }
         }
         for (int item = 1; item <= 6; ++item)
-            Expect(seen[item] == 1, QStringLiteral("board: item %1 occurs %2 times").arg(item).arg(seen[item]) + arrays);
+            Expect(seen[item] == 1,
+                   QStringLiteral("board: item %1 occurs %2 times").arg(item).arg(seen[item]) + arrays);
 
         int empty = 0;
         for (int k = 1; k <= 6; ++k) {
@@ -1127,7 +1160,9 @@ private:
                 const QString expected = item >= 1 && item <= 6 ? m_texts.Title(item) : Empty;
                 const QString name = QStringLiteral("%1%2Button").arg(left ? 'L' : 'R').arg(k);
                 Expect(slot.Caption == expected, QStringLiteral("board: slot %1 reads %2, its array entry is %3")
-                                                     .arg(name, Quoted(slot.Caption)).arg(item) + arrays);
+                                                         .arg(name, Quoted(slot.Caption))
+                                                         .arg(item) +
+                                                     arrays);
                 if (slot.Caption == Empty)
                     ++empty;
                 const QPushButton *button = Button(m_form2, name);
@@ -1150,7 +1185,9 @@ private:
                    QStringLiteral("board: the selection %1 is not a filled left slot").arg(s) + arrays);
             for (int p = 1; p <= 6; ++p) {
                 Expect(board.RightSlot(p).IsEmpty() || !board.RightSlot(p).Enabled,
-                       QStringLiteral("board: position %1 is filled and enabled while left slot %2 is selected").arg(p).arg(s));
+                       QStringLiteral("board: position %1 is filled and enabled while left slot %2 is selected")
+                           .arg(p)
+                           .arg(s));
             }
         }
 
@@ -1163,9 +1200,10 @@ private:
         Expect(Button(m_form2, QStringLiteral("CancelLeftButton"))->isEnabled() == board.CancelEnabled,
                QStringLiteral("the cancel button's enabled state differs from the board's"));
         if (board.RightItems[1] * board.RightItems[2] * board.RightItems[3] * board.RightItems[4] *
-                board.RightItems[5] * board.RightItems[6] != 0)
-            Expect(board.CloseCaption == QStringLiteral("終了"), QStringLiteral("board: complete, but the close button reads %1")
-                                                                  .arg(Quoted(board.CloseCaption)));
+                board.RightItems[5] * board.RightItems[6] !=
+            0)
+            Expect(board.CloseCaption == QStringLiteral("終了"),
+                   QStringLiteral("board: complete, but the close button reads %1").arg(Quoted(board.CloseCaption)));
     }
 
     void CheckRatingInvariants()
@@ -1176,10 +1214,14 @@ private:
             const HistoryRow &row = display.Rows[t];
             const QScrollBar *bar = Get<QScrollBar>(m_form3, BarNames[t]);
             const QString number = Get<QLineEdit>(m_form3, NumberNames[t])->text();
-            Expect(row.Bar.Position() == row.Number.toInt() && bar->value() == number.toInt() &&
-                       number == row.Number && bar->value() == row.Bar.Position(),
-                   QStringLiteral("history row %1: bar at %2 (model %3), number %4 (model %5); a bar stands at its number")
-                       .arg(TaskLetters[t]).arg(bar->value()).arg(row.Bar.Position()).arg(Quoted(number), Quoted(row.Number)));
+            Expect(
+                row.Bar.Position() == row.Number.toInt() && bar->value() == number.toInt() && number == row.Number &&
+                    bar->value() == row.Bar.Position(),
+                QStringLiteral("history row %1: bar at %2 (model %3), number %4 (model %5); a bar stands at its number")
+                    .arg(TaskLetters[t])
+                    .arg(bar->value())
+                    .arg(row.Bar.Position())
+                    .arg(Quoted(number), Quoted(row.Number)));
         }
         const QScrollBar *slider = Get<QScrollBar>(m_form3, "CurrValueScrollBar");
         Expect(slider->value() == display.CurrValueScrollBar.Position() &&
@@ -1238,7 +1280,10 @@ private:
         const RatingModel &m = m_rating;
         Expect(sequence.GetCurrentTask() == m.task && sequence.GetCurrentItem() == m.item,
                QStringLiteral("rating: task %1, item %2, expected task %3, item %4")
-                   .arg(sequence.GetCurrentTask()).arg(sequence.GetCurrentItem()).arg(m.task).arg(m.item));
+                   .arg(sequence.GetCurrentTask())
+                   .arg(sequence.GetCurrentItem())
+                   .arg(m.task)
+                   .arg(m.item));
         if (m_expectSliderFocus && m_form3->isVisible()) {
             Expect(m_form3->focusWidget() == Get<QScrollBar>(m_form3, "CurrValueScrollBar"),
                    QStringLiteral("rating: after 次の項目 the focus is on %1, not on the slider")
@@ -1256,11 +1301,13 @@ private:
                    .arg(Get<QScrollBar>(m_form3, "CurrValueScrollBar")->value())
                    .arg(m.slider));
         Expect(Get<QLabel>(m_form3, "Label6")->text() == m.label,
-               QStringLiteral("rating: Label6 reads %1, expected %2").arg(Quoted(Get<QLabel>(m_form3, "Label6")->text()), m.label));
+               QStringLiteral("rating: Label6 reads %1, expected %2")
+                   .arg(Quoted(Get<QLabel>(m_form3, "Label6")->text()), m.label));
         for (int t = 0; t <= 4; ++t) {
             const QString number = Get<QLineEdit>(m_form3, NumberNames[t])->text();
-            Expect(number == QString::number(m.numbers[t]),
-                   QStringLiteral("rating: row %1 reads %2, expected %3").arg(TaskLetters[t], Quoted(number)).arg(m.numbers[t]));
+            Expect(number == QString::number(m.numbers[t]), QStringLiteral("rating: row %1 reads %2, expected %3")
+                                                                .arg(TaskLetters[t], Quoted(number))
+                                                                .arg(m.numbers[t]));
             const bool shown = !Get<QScrollBar>(m_form3, BarNames[t])->isHidden();
             Expect(shown == m.rowVisible[t] && !Get<QLineEdit>(m_form3, NumberNames[t])->isHidden() == shown &&
                        !Get<QLabel>(m_form3, LabelNames[t])->isHidden() == shown,
@@ -1289,14 +1336,16 @@ private:
                QStringLiteral("walkthrough: the main window shows %1, expected %2")
                    .arg(Quoted(Get<QLineEdit>(m_form1, "Edit1")->text()), Quoted(w.name)));
         Expect(Button(m_form1, QStringLiteral("ListenButton"))->text() == w.caption,
-               QStringLiteral("walkthrough: ListenButton reads %1").arg(Quoted(Button(m_form1, QStringLiteral("ListenButton"))->text())));
+               QStringLiteral("walkthrough: ListenButton reads %1")
+                   .arg(Quoted(Button(m_form1, QStringLiteral("ListenButton"))->text())));
         Expect(Get<QLabel>(m_form1, "MessageLabel")->text() == w.message,
                QStringLiteral("walkthrough: MessageLabel reads %1, expected %2")
                    .arg(Quoted(Get<QLabel>(m_form1, "MessageLabel")->text()), Quoted(w.message)));
         QString colors, expectedColors;
         for (int n = 1; n <= 6; ++n) {
             auto *edit = Get<QLineEdit>(m_form1, qPrintable(QStringLiteral("Item%1Edit").arg(n)));
-            Expect(edit->text() == m_texts.Title(n), QStringLiteral("walkthrough: Item%1Edit reads %2").arg(n).arg(Quoted(edit->text())));
+            Expect(edit->text() == m_texts.Title(n),
+                   QStringLiteral("walkthrough: Item%1Edit reads %2").arg(n).arg(Quoted(edit->text())));
             const QColor base = edit->palette().color(QPalette::Base);
             colors += !edit->testAttribute(Qt::WA_SetPalette) ? QLatin1Char('-')
                       : base == ColorRed                      ? QLatin1Char('R')
@@ -1338,7 +1387,7 @@ private:
     BoardModel m_board;
     RatingModel m_rating;
     WalkthroughModel m_walk;
-    QString m_table;  // the memo is empty until the first rebuild
+    QString m_table;                // the memo is empty until the first rebuild
     std::array<bool, 5> m_shown{};  // Form2 to Form4
 
     QList<AnsweredModal> m_expectedModals;

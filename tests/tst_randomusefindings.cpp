@@ -63,7 +63,8 @@ void TestRandomUseFindings::sliderAfterResetStoresWhatTheWindowShows()
         }
     }
     QCOMPARE(changed.size(), 1);
-    QEXPECT_FAIL("", "after 初期化 the open rating window still shows A 項目4, but its slider stores R 項目1", Continue);
+    QEXPECT_FAIL("", "after 初期化 the open rating window still shows A 項目4, but its slider stores R 項目1",
+                 Continue);
     QCOMPARE(changed.first(), shown);
 }
 
