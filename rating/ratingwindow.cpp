@@ -285,8 +285,12 @@ void TForm3::FormCreate()
 
 void TForm3::DoReset()
 {
-    // The display stays as it is until the next opening or step.
     m_sequence.DoReset();
+    // The sequence now stands at task R, item 1, whatever the window shows:
+    // left open, its slider would store the next movement under R and item 1
+    // while the participant sees another task and item. Closed, it is
+    // refreshed as a whole at its next opening.
+    hide();
 }
 
 void TForm3::SetTaskId(int n)

@@ -24,6 +24,7 @@ public:
     explicit TForm3(WindowSet &forms);
 
     void FormCreate();
+    // Back to task R, item 1; closes the window (see the definition).
     void DoReset();
     // Called by the main window's rating buttons before showing the window.
     void SetTaskId(int n);

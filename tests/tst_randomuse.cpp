@@ -988,6 +988,7 @@ private:
             m_rating.task = 0;
             m_rating.item = 1;
             m_rating.fresh = false;
+            m_shown[3] = false;  // the rating window closes
         });
         AddPress(actions, 1, Button(m_form4, QStringLiteral("CloseButton")), results, [this] { m_shown[4] = false; });
         actions << Action{1, QStringLiteral("results: close()"), [this] {

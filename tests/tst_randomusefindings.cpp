@@ -28,14 +28,12 @@ private slots:
     void sliderAfterResetStoresWhatTheWindowShows();
 };
 
-// Found by the first runs of the random-use test (seed 20261215), whose
-// model then expected a slider movement to refresh the whole rating display
-// after a reset, as the reset's own description promises: "初期化" rewinds the rating
-// sequence to task R, item 1 but leaves the open rating window showing the
-// task and item it showed before. The next slider movement then stores the
-// participant's rating of the item on screen as task R's score for item 1,
-// and refreshes the numbers (not the texts) to item 1: a rating lands under
-// another task and item than the one the participant sees, without a sign.
+// Found by the first runs of the random-use test (seed 20261215): "初期化"
+// rewound the rating sequence to task R, item 1 but left the open rating
+// window showing the task and item it showed before, so the next slider
+// movement stored the participant's rating of the item on screen as task R's
+// score for item 1. The reset now closes the rating window; the next opening
+// shows the task chosen, from item 1, and stores what it shows.
 void TestRandomUseFindings::sliderAfterResetStoresWhatTheWindowShows()
 {
     FixtureProgram fixture(SampleIni(1, 4));
@@ -47,10 +45,12 @@ void TestRandomUseFindings::sliderAfterResetStoresWhatTheWindowShows()
         Click(forms.Form3, "NextItemButton");  // item 4
     Click(forms.Form1, "Button1");
     Click(forms.Form4, "ResetButton");
-    QVERIFY(forms.Form3->isVisible());
+    QVERIFY(!forms.Form3->isVisible());
+
+    Click(forms.Form1, "Button5");  // task B
     const QString shown = Control<QLabel>(forms.Form3, "Label6")->text() + QLatin1Char(' ') +
                           Control<QLineEdit>(forms.Form3, "ItemNameEdit")->text();
-
+    QCOMPARE(shown, QStringLiteral("B 項目1"));
     QTest::keyClick(Control<QScrollBar>(forms.Form3, "CurrValueScrollBar"), Qt::Key_Right);
 
     const QuestionnaireData &data = forms.Form1->Data();
@@ -62,10 +62,7 @@ void TestRandomUseFindings::sliderAfterResetStoresWhatTheWindowShows()
                 changed << QStringLiteral("%1 %2").arg(QLatin1String(letters[task]), data.GetTitle(item));
         }
     }
-    QCOMPARE(changed.size(), 1);
-    QEXPECT_FAIL("", "after 初期化 the open rating window still shows A 項目4, but its slider stores R 項目1",
-                 Continue);
-    QCOMPARE(changed.first(), shown);
+    QCOMPARE(changed, QStringList{shown});
 }
 
 ZEPUWWL_WINDOW_TEST_MAIN(TestRandomUseFindings)
