@@ -28,8 +28,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -41,27 +39,6 @@ class SilentSoundPlayer : public SoundPlayer {
 public:
     void Play(const QString &) override {}
 };
-
-// PrepareApplication's pieces, to leave one out; the same calls as in
-// core/uisupport.cpp, and to be kept so.
-void Substitutions()
-{
-    QFont::insertSubstitutions(FacePGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                             QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(FaceGothic, {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-                                            QStringLiteral("IPAPGothic")});
-    QFont::insertSubstitutions(FaceTahoma, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
-}
-
-void Translator(QApplication &app)
-{
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 struct Options {
     std::string_view sound = "qt";
@@ -108,9 +85,9 @@ int main(int argc, char *argv[])
     } else {
         QApplication::setApplicationName(ApplicationTitle);
         if (options.prepare != "no-substitutions" && options.prepare != "none")
-            Substitutions();
+            InstallFontSubstitutions();
         if (options.prepare != "no-translator" && options.prepare != "none")
-            Translator(app);
+            InstallJapaneseQtTexts(app);
     }
     bench::ReportPoint("prepared");
 

@@ -8,7 +8,12 @@
 void PrepareApplication(QApplication &app)
 {
     QApplication::setApplicationName(ApplicationTitle);
+    InstallFontSubstitutions();
+    InstallJapaneseQtTexts(app);
+}
 
+void InstallFontSubstitutions()
+{
     // The Windows faces are not installed here; without these substitutions
     // Qt would draw the proportional face with the monospaced IPAGothic.
     QFont::insertSubstitutions(FacePGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
@@ -16,7 +21,10 @@ void PrepareApplication(QApplication &app)
     QFont::insertSubstitutions(FaceGothic, {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
                                             QStringLiteral("IPAPGothic")});
     QFont::insertSubstitutions(FaceTahoma, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+}
 
+void InstallJapaneseQtTexts(QApplication &app)
+{
     // Qt's own buttons and dialogs (OK, キャンセル, the save dialog) in Japanese.
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -31,6 +31,10 @@ inline const QColor ColorSkyBlue(166, 202, 240);
 // title, the font substitutions and Qt's own dialog texts in Japanese.
 void PrepareApplication(QApplication &app);
 
+// The two parts of that set-up besides the title.
+void InstallFontSubstitutions();
+void InstallJapaneseQtTexts(QApplication &app);
+
 // A font of the design: face, character height in pixels, bold.
 QFont DesignFont(const QString &face, int pixelHeight, bool bold = false);
 

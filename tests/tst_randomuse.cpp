@@ -93,35 +93,11 @@ QString Quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// A scroll bar's state as its style sees it.
-QStyleOptionSlider OptionOf(QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return option;
-}
-
-// Where one part of a scroll bar (arrow, track, thumb) is drawn.
-QRect PartRect(QScrollBar *bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = OptionOf(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
 // The step a click at `at` gives a scroll bar as it stands: -1 on the left
 // arrow or the track left of the thumb, +1 right of it, 0 on the thumb.
 int StepAt(QScrollBar *bar, const QPoint &at)
 {
-    const QStyleOptionSlider option = OptionOf(bar);
+    const QStyleOptionSlider option = ScrollBarStyleOption(bar);
     switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar)) {
     case QStyle::SC_ScrollBarSubLine:
     case QStyle::SC_ScrollBarSubPage:
@@ -659,7 +635,7 @@ private:
                               .arg(slider->value()),
                           [this, slider, part, clicks] {
                               const int v = slider->value();
-                              const QPoint at = PartRect(slider, parts[part]).center();
+                              const QPoint at = ScrollBarPartRect(slider, parts[part]).center();
                               // Every click moves it by one, on the track
                               // as on the arrows. The second click of a
                               // double click may find the thumb under the
@@ -761,7 +737,7 @@ private:
                                       QTest::keyClick(bar, barKey.key);
                                       break;
                                   case 1:
-                                      Click(bar, PartRect(bar, parts[barPart]).center(), 1 + barPart % 2);
+                                      Click(bar, ScrollBarPartRect(bar, parts[barPart]).center(), 1 + barPart % 2);
                                       break;
                                   case 2:
                                       // The thumb goes back at once, not
@@ -853,7 +829,7 @@ private:
     // with the mouse button still down.
     static void Drag(QScrollBar *bar, int toX, const std::function<void()> &whileHeld = {})
     {
-        const QPoint from = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint from = ScrollBarPartRect(bar, QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(bar, Qt::LeftButton, {}, from);
         for (const int x : {(from.x() + toX) / 2, toX}) {
             const QPoint at(x, from.y());

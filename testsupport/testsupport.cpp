@@ -115,6 +115,28 @@ QStringList TabOrder(QWidget *window)
     return names;
 }
 
+QStyleOptionSlider ScrollBarStyleOption(QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
+QRect ScrollBarPartRect(QScrollBar *bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = ScrollBarStyleOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
 int RunWindowTest(int argc, char **argv, QObject *test)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,11 @@ T *Control(QWidget *window, const char *name)
 // The objectNames of the controls that the Tab key visits in window, in
 // order, starting with the first after the window itself.
 QStringList TabOrder(QWidget *window);
+
+// A scroll bar's state as its style sees it, and where the style draws one
+// of its parts (an arrow, the track left or right of the thumb, the thumb).
+QStyleOptionSlider ScrollBarStyleOption(QScrollBar *bar);
+QRect ScrollBarPartRect(QScrollBar *bar, QStyle::SubControl part);
 
 // A test main for window tests: offscreen unless a platform is asked for,
 // and the application prepared as the program prepares it.
