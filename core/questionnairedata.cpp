@@ -4,6 +4,12 @@ namespace {
 const QString OutOfRangeText = QStringLiteral("xxx");
 }
 
+QString TaskLetter(int task)
+{
+    static const char *const letters[] = {"R", "A", "B", "C", "D"};
+    return task >= 0 && task <= QuestionnaireData::LastTask ? QString::fromLatin1(letters[task]) : QString();
+}
+
 QString QuestionnaireData::GetTitle(int n) const
 {
     return isItem(n) ? m_items[n].Title : OutOfRangeText;

@@ -4,6 +4,10 @@
 
 #include <array>
 
+// The letter windows and the result table show for a task: "R" for the
+// rehearsal (0), "A" to "D" for tasks 1 to 4; the empty text otherwise.
+QString TaskLetter(int task);
+
 // The texts of one workload scale, as the configuration gives them.
 struct ItemTexts {
     QString Title;

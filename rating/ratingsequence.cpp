@@ -14,11 +14,6 @@ void ScrollPosition::SetPosition(int position)
         OnChange();
 }
 
-namespace {
-const std::array<QString, 5> TaskLetters = {QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("B"),
-                                            QStringLiteral("C"), QStringLiteral("D")};
-}
-
 RatingSequence::RatingSequence(QuestionnaireData &data, RatingWindowActions &window)
     : m_data(data), m_window(window)
 {
@@ -32,8 +27,8 @@ RatingSequence::RatingSequence(QuestionnaireData &data, RatingWindowActions &win
         &RatingSequence::ValueDScrollBarChange};
     for (int task = 0; task <= LastTask; ++task) {
         HistoryRow &row = m_display.Rows[task];
-        row.Caption = TaskLetters[task];
-        const QString name = QStringLiteral("Value%1ScrollBarChange").arg(TaskLetters[task]);
+        row.Caption = TaskLetter(task);
+        const QString name = QStringLiteral("Value%1ScrollBarChange").arg(TaskLetter(task));
         row.Bar.OnChange = [this, name, run = barHandlers[task]] { RaiseChange(name, run); };
     }
 }
@@ -64,7 +59,7 @@ void RatingSequence::SetTaskId(int n)
 
     SetTaskRVisible(m_data.UseReheasal == 1);
     CurrentTask = n;
-    m_display.Label6 = TaskLetters[n];
+    m_display.Label6 = TaskLetter(n);
     // Every task from A up to the current one is shown, so the row of the
     // current task follows the slider; later tasks are hidden again.
     SetTaskAVisible(n >= 1);

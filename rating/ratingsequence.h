@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/questionnairedata.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
-
-class QuestionnaireData;
 
 // The position of a slider or a history bar, 0 to 100. A change of position
 // raises the change event at once, from inside SetPosition, exactly as a
@@ -69,8 +69,8 @@ public:
 // filled. The rating window binds the display model to its controls.
 class RatingSequence {
 public:
-    static constexpr int LastTask = 4;
-    static constexpr int ItemCount = 6;
+    static constexpr int LastTask = QuestionnaireData::LastTask;
+    static constexpr int ItemCount = QuestionnaireData::ItemCount;
     static inline const QString EndOfItemsMessage = QStringLiteral("お疲れさまでした");
 
     RatingSequence(QuestionnaireData &data, RatingWindowActions &window);

@@ -13,7 +13,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -103,12 +102,6 @@ void SetMemoText(QPlainTextEdit *memo, const QString &text)
 {
     if (memo->toPlainText() != text)
         memo->setPlainText(text);
-}
-
-void SetBarPosition(QScrollBar *bar, int position)
-{
-    const QSignalBlocker blocker(bar);
-    bar->setValue(position);
 }
 
 }  // namespace
@@ -319,7 +312,7 @@ void TForm3::MirrorDisplay()
     SetLineText(DescRightEdit, display.DescRightEdit);
     SetMemoText(DescEdit, display.DescEdit);
     SetMemoText(CommentEdit, display.CommentEdit);
-    SetBarPosition(CurrValueScrollBar, display.CurrValueScrollBar.Position());
+    CurrValueScrollBar->setValue(display.CurrValueScrollBar.Position());
     SetLineText(CurrValueEdit, display.CurrValueEdit);
 
     for (int task = 0; task <= RatingSequence::LastTask; ++task) {
@@ -330,7 +323,7 @@ void TForm3::MirrorDisplay()
         row.label->setVisible(model.Visible);
         row.bar->setVisible(model.Visible);
         row.number->setVisible(model.Visible);
-        SetBarPosition(row.bar, model.Bar.Position());
+        row.bar->setValue(model.Bar.Position());
         SetLineText(row.number, model.Number);
     }
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char *const TaskLetters[] = {"R", "A", "B", "C", "D"};
-
 QString csvField(const QString &text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
@@ -79,7 +77,7 @@ QStringList BuildResultLines(const QString &name, const QuestionnaireData &data)
     const int first = data.UseReheasal == 1 ? 0 : 1;
     const int last = std::min(data.TaskCount, QuestionnaireData::LastTask);
     for (int task = first; task <= last; ++task) {
-        QStringList fields{nameField, QString::fromLatin1(TaskLetters[task])};
+        QStringList fields{nameField, TaskLetter(task)};
         double sum = 0.0;
         for (int item = 1; item <= QuestionnaireData::ItemCount; ++item) {
             const int score = data.GetScore(task, item);
