@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTranslator>
 
 void PrepareApplication(QApplication &app)
@@ -40,6 +41,12 @@ QFont DesignFont(const QString &face, int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+void SetMemoText(QPlainTextEdit *memo, const QString &text)
+{
+    if (memo->toPlainText() != text)
+        memo->setPlainText(text);
 }
 
 void ShowMessage(QWidget *parent, const QString &text)

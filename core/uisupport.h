@@ -9,6 +9,7 @@
 #include <exception>
 
 class QApplication;
+class QPlainTextEdit;
 class QWidget;
 
 // The program's title: message boxes carry it, and the main window's caption
@@ -37,6 +38,10 @@ void InstallJapaneseQtTexts(QApplication &app);
 
 // A font of the design: face, character height in pixels, bold.
 QFont DesignFont(const QString &face, int pixelHeight, bool bold = false);
+
+// Replaces a memo's text only when it differs, so that mirroring the same
+// state again neither scrolls the memo back to its top nor raises a change.
+void SetMemoText(QPlainTextEdit *memo, const QString &text);
 
 // A modal message with one OK button, titled with the application title.
 void ShowMessage(QWidget *parent, const QString &text);

@@ -41,14 +41,6 @@ QLabel *CreateLabel(QWidget *parent, const char *name, const QRect &geometry, co
     return label;
 }
 
-// Replaces a text field's text only when it changed, so that showing the
-// board again does not scroll the field back to its top.
-void SetMemoText(QPlainTextEdit *memo, const QString &text)
-{
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
 int TagOf(QObject *sender)
 {
     return sender ? sender->property("Tag").toInt() : 0;

@@ -98,12 +98,6 @@ void SetLineText(QLineEdit *edit, const QString &text)
         edit->setText(text);
 }
 
-void SetMemoText(QPlainTextEdit *memo, const QString &text)
-{
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
 }  // namespace
 
 TForm3::TForm3(WindowSet &forms) : m_forms(forms), m_sequence(forms.Form1->Data(), *this)
